@@ -1,0 +1,46 @@
+#include "engine/support/file_contents.h"
+
+#include <new>
+
+namespace plorvex {
+namespace {
+
+// Lets a reader add a few terminators without having the whole text copied.
+constexpr size_t kSpareRoom = 4;
+
+}  // namespace
+
+UniqueHandle OpenForReading(const wchar_t* path) {
+  return UniqueHandle(
+      CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool AllocateBytes(DWORD size, std::string* bytes) {
+  if (size > bytes->max_size() - kSpareRoom) return false;
+  try {
+    bytes->reserve(size + kSpareRoom);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  bytes->assign(size, '\0');
+  return true;
+}
+
+bool ReadBytes(HANDLE file, DWORD size, std::string* bytes) {
+  DWORD bytesRead = 0;
+  return AllocateBytes(size, bytes) && ReadFile(file, bytes->data(), size, &bytesRead, nullptr) && bytesRead == size;
+}
+
+bool ReadWholeFile(const wchar_t* path, DWORD maxSize, std::string* bytes) {
+  const UniqueHandle file = OpenForReading(path);
+  if (!file) return false;
+  DWORD sizeHigh = 0;
+  const DWORD size = GetFileSize(file.Get(), &sizeHigh);
+  return sizeHigh == 0 && size <= maxSize && ReadBytes(file.Get(), size, bytes);
+}
+
+void XorBytes(std::span<char> bytes, BYTE key) {
+  for (char& byte : bytes) byte ^= key;
+}
+
+}  // namespace plorvex

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/function_ref.h"
+
+namespace plorvex {
+
+// Runs body, and returns false if any exception ended it: one of ours, a fault, or one of another compiler.
+// Only our own exceptions run the destructors inside body, so take locks outside it.
+bool RunGuarded(FunctionRef<void()> body) noexcept;
+
+// The result of body, or onException if an exception ended it.
+template <class Result>
+Result Guard(Result onException, const auto& body) noexcept {
+  Result result = onException;
+  RunGuarded([&] { result = body(); });
+  return result;
+}
+
+}  // namespace plorvex

@@ -1,0 +1,43 @@
+// GCC's static runtime expects to live as long as its process and to be the only one in it. This file fits it for a
+// DLL that comes and goes in other people's processes. The linker sends the runtime's calls here (--wrap); our own code
+// makes none of them.
+#include <windows.h>
+
+#include <atomic>
+#include <iterator>
+
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
+
+namespace {
+
+// Each of the runtime's few internal mutexes owns a semaphore, and most of them are never destroyed.
+HANDLE g_semaphores[16];
+std::atomic<size_t> g_semaphoreCount;
+
+HANDLE WINAPI CreateRuntimeSemaphore(SECURITY_ATTRIBUTES* security, LONG count, LONG maximum, const wchar_t* /*name*/) {
+  const HANDLE semaphore = CreateSemaphoreA(security, count, maximum, nullptr);
+  if (const size_t index = g_semaphoreCount++; index < std::size(g_semaphores)) g_semaphores[index] = semaphore;
+  return semaphore;
+}
+
+// The start-up code looks for a shared libgcc in the process and hands it our unwind tables. Our own unwinder would
+// then not find them, and the first exception would end the host.
+HMODULE WINAPI FindNoSharedRuntime(const char* /*name*/) { return nullptr; }
+
+// A mutex needs its semaphore only when threads contend, and none do during unloading.
+[[gnu::destructor]] void ReleaseRuntime() {
+  for (const HANDLE semaphore : g_semaphores) {
+    if (semaphore) CloseHandle(semaphore);
+  }
+  __gnu_cxx::__freeres();  // the emergency pool for exception objects
+}
+
+}  // namespace
+
+auto g_createSemaphoreImport asm("___wrap__imp__CreateSemaphoreW@16") = &CreateRuntimeSemaphore;
+auto g_getModuleHandleImport asm("___wrap__imp__GetModuleHandleA@4") = &FindNoSharedRuntime;
+
+// ReleaseRuntime closes the semaphore.
+extern "C" void __wrap___gthr_win32_mutex_destroy(void* /*mutex*/) {}
