@@ -1,0 +1,35 @@
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <string>
+
+#include "framework/transport/deadline.h"
+#include "platform/unique_resource.h"
+
+namespace plorvex {
+
+// A connection to a service's pipe. Each way a message is one frame: a 32-bit little-endian length and that many bytes.
+class PipeConnection {
+ public:
+  // Sends "<path>?json=<request>" and receives the reply, connecting first if need be. timeoutMs bounds the write and
+  // the read together. Returns 0 or a transport code; a failure once writing has begun closes the connection.
+  int Transact(const wchar_t* pipeName, const char* pathUtf8, const char* requestJson, int requestLength,
+               DWORD timeoutMs, std::string& reply);
+
+ private:
+  int CheckPipe() const;
+  int Connect();
+  void Abort() { handle_.Reset(); }
+
+  int SendAndReceive(std::span<const char> frame, const Deadline& deadline, std::string& reply);
+  int ReadBody(DWORD length, const Deadline& deadline, std::string& body);
+  int WriteAll(std::span<const char> bytes, const Deadline& deadline);
+  int ReadAll(std::span<char> bytes, const Deadline& deadline);
+
+  std::wstring name_;
+  UniqueHandle handle_;
+};
+
+}  // namespace plorvex
