@@ -1,0 +1,7 @@
+#include "proxies/popbox/popbox_proxy.h"
+
+namespace plorvex {
+
+template class WyvPipeClientT<IWyvPopBox>;
+
+}  // namespace plorvex
