@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "engine/support/text_file.h"
+#include "platform/wide_string.h"
+
+namespace plorvex {
+
+// Reads a settings file in INI syntax. Names match whatever the case of A to Z, and a key's last value wins.
+// The syntax has no comments: from the first "[" on, a line that is neither a section nor a pair fails the file.
+class IniReader {
+ public:
+  // Forgets the pairs read before.
+  bool LoadFile(const wchar_t* path, TextEncoding encoding);
+
+  // Adds to the pairs read before. After a failure, those of the earlier lines stay.
+  bool ParseText(const wchar_t* text);
+
+  // A value that is there but is no number gives 0, not the default.
+  int GetInt(const wchar_t* section, const wchar_t* key, int defaultValue) const;
+
+ private:
+  static bool SplitLine(const CStringW& line, CStringW* sectionName, CStringW* key, CStringW* value);
+  bool ParseLine(CStringW line);
+  void SetValue(CStringW sectionName, CStringW key, CStringW value);
+
+  CStringW currentSection_;
+  std::map<CStringW, std::map<CStringW, CStringW>> sections_;  // names in lower case
+};
+
+}  // namespace plorvex
