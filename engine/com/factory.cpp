@@ -1,6 +1,9 @@
 #include "engine/com/factory.h"
 
 #include "engine/com/com_object.h"
+#include "engine/com/manager_front.h"
+#include "engine/manager/restriction_manager.h"
+#include "engine/monitor/config_monitor.h"
 #include "engine/parser/restriction_parser.h"
 #include "platform/guard.h"
 #include "platform/pointer_probe.h"
@@ -17,7 +20,10 @@ HRESULT Create(REFIID riid, void** ppv) {
 
 HRESULT CreateRcmdObject(REFIID riid, void** ppv) {
   if (!IsWritable(ppv)) return E_INVALIDARG;
+  if (riid == IID_IRcmdMgrHlp) return Create<CRcmdMgrHlp>(riid, ppv);
   if (riid == IID_IRcmdRestrictionParser) return Create<CRcmdRestrictionParser>(riid, ppv);
+  if (riid == IID_IRcmdRestrictionManager) return Create<CRcmdRestrictionManager>(riid, ppv);
+  if (riid == IID_IRcmdConfigMonitor) return Create<CRcmdConfigMonitor>(riid, ppv);
   *ppv = nullptr;
   return E_NOINTERFACE;
 }
