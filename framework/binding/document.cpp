@@ -65,9 +65,12 @@ void AppendValue(const Json::Value& value, std::string& text) {
 int ZdomDocument::Parse(const char* text) {
   Reset();
   try {
-    const bool parsed = Json::Reader().parse(text, text + std::strlen(text), root_, /*collectComments=*/true);
+    // Comments are accepted either way, and collecting them takes quadratic time.
+    const bool parsed = Json::Reader().parse(text, text + std::strlen(text), root_, /*collectComments=*/false);
     return parsed ? 0 : ZDOM_E_PARSE_FAILED;
-  } catch (const Json::Exception&) {  // how jsoncpp refuses a text that is nested too deeply
+  } catch (const Json::RuntimeError& error) {
+    // Only the message tells a text that is nested too deeply from a lack of memory, which is no fault of the text.
+    if (!std::strstr(error.what(), "stackLimit")) throw;
     return ZDOM_E_PARSE_FAILED;
   }
 }

@@ -3,6 +3,7 @@
 
 #include "framework/binding/named_exchangers.h"
 #include "tests/support/file_formats.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/testing.h"
 
 namespace plorvex::fixtures {
@@ -75,6 +76,15 @@ TEST_CASE("a loaded text is read from its first member, or fails with a code") {
     CHECK(ZdomReadInt(&ctx, &value) == (row.status == 0 ? 0 : ZDOM_E_NO_CURSOR));
     CHECK(value == (row.status == 0));
   }
+}
+
+TEST_CASE("a lack of memory inside jsoncpp does not pass for a damaged text") {
+  const auto load = [] {
+    // The copy of the member's name.
+    PATCH_IMPORT(malloc, [](size_t size) { return size == sizeof "name" ? nullptr : UNPATCHED(malloc)(size); });
+    ZdomContext().Load(R"({"name":null})");
+  };
+  CHECK_THROWS(load());
 }
 
 TEST_CASE("a failed leaf records its path, and the scopes leave what they entered") {
