@@ -40,17 +40,17 @@ bool BuildRequestFrame(std::string_view path, std::string_view json, std::string
 }
 
 // Repeats ReadFile or WriteFile until all bytes have moved. Nothing is pending when it returns.
-// With one operation at a time the pipe's own handle signals completion, and no event is needed.
 template <class Byte>
-bool TransferAll(auto transfer, HANDLE pipe, std::span<Byte> bytes, const Deadline& deadline) {
+bool TransferAll(auto transfer, HANDLE pipe, HANDLE event, std::span<Byte> bytes, const Deadline& deadline) {
   while (!bytes.empty()) {
     const DWORD remainingMs = deadline.RemainingMs();
     if (remainingMs == 0) return false;
 
     OVERLAPPED operation = {};
+    operation.hEvent = event;
     if (!transfer(pipe, bytes.data(), bytes.size(), nullptr, &operation)) {
       if (GetLastError() != ERROR_IO_PENDING) return false;
-      if (WaitForSingleObject(pipe, remainingMs) != WAIT_OBJECT_0) CancelIo(pipe);
+      if (WaitForSingleObject(event, remainingMs) != WAIT_OBJECT_0) CancelIo(pipe);
     }
     DWORD moved = 0;
     if (!GetOverlappedResult(pipe, &operation, &moved, /*bWait=*/TRUE)) return false;
@@ -84,6 +84,9 @@ int PipeConnection::CheckPipe() const { return CheckPipeExists(name_.c_str()); }
 
 int PipeConnection::Connect() {
   if (const int status = CheckPipe()) return status;
+  if (!transferDone_) transferDone_ = UniqueHandle(CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr));
+  if (!transferDone_) return WYVIPC_E_OUT_OF_MEMORY;
+
   for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
     handle_ = UniqueHandle(
         CreateFileW(name_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, kOpenFlags, nullptr));
@@ -118,11 +121,11 @@ int PipeConnection::ReadBody(DWORD length, const Deadline& deadline, std::string
 }
 
 int PipeConnection::WriteAll(std::span<const char> bytes, const Deadline& deadline) {
-  return TransferAll(WriteFile, handle_.Get(), bytes, deadline) ? 0 : WYVIPC_E_WRITE_FAILED;
+  return TransferAll(WriteFile, handle_.Get(), transferDone_.Get(), bytes, deadline) ? 0 : WYVIPC_E_WRITE_FAILED;
 }
 
 int PipeConnection::ReadAll(std::span<char> bytes, const Deadline& deadline) {
-  return TransferAll(ReadFile, handle_.Get(), bytes, deadline) ? 0 : WYVIPC_E_READ_FAILED;
+  return TransferAll(ReadFile, handle_.Get(), transferDone_.Get(), bytes, deadline) ? 0 : WYVIPC_E_READ_FAILED;
 }
 
 }  // namespace plorvex

@@ -30,6 +30,7 @@ class PipeConnection {
 
   std::wstring name_;
   UniqueHandle handle_;
+  UniqueHandle transferDone_;
 };
 
 }  // namespace plorvex
