@@ -4,6 +4,9 @@
 #include <windows.h>
 
 #include <atomic>
+#include <charconv>
+#include <cstring>
+#include <ios>
 #include <iterator>
 
 namespace __gnu_cxx {
@@ -41,3 +44,14 @@ auto g_getModuleHandleImport asm("___wrap__imp__GetModuleHandleA@4") = &FindNoSh
 
 // ReleaseRuntime closes the semaphore.
 extern "C" void __wrap___gthr_win32_mutex_destroy(void* /*mutex*/) {}
+
+// How a stream reads a double, as jsoncpp does for a real number in a reply. The runtime's own version switches the
+// host's locale to and fro, and crashes with a lock held when memory is short.
+void ReadDouble(const char* text, double& value, std::ios_base::iostate& state, const void* /*locale*/) noexcept
+    asm("___wrap__ZSt14__convert_to_vIdEvPKcRT_RSt12_Ios_IostateRKPi");
+
+void ReadDouble(const char* text, double& value, std::ios_base::iostate& state, const void* /*locale*/) noexcept {
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, value);
+  if (error != std::errc() || stop != end) state = std::ios_base::failbit;
+}

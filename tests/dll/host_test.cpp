@@ -1,6 +1,9 @@
 // The built DLL, through its exports alone.
+#include <clocale>
+
 #include "tests/support/callbacks.h"
 #include "tests/support/file_formats.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/loaded_dll.h"
 #include "tests/support/made_up_installation.h"
 #include "tests/support/process_census.h"
@@ -113,6 +116,21 @@ TEST_CASE_FIXTURE(MadeUpInstallation, "a service is renamed by what the settings
   REQUIRE(front->Init(1) == 0);
   CHECK(front->LockStartPage(1, TRUE) == 0);
   CHECK(renamed.TakeRequests().at(0).starts_with("/Renamed/SrvSetLockSPEnable?"));
+}
+
+TEST_CASE_FIXTURE(MadeUpInstallation, "a real number in a reply is read without touching the host's locale") {
+  const LoadedDll dll;
+  static int localeCalls = 0;
+  PATCH_IMPORT_OF(dll.Module(), setlocale,
+                  [](int category, const char* name) { return ++localeCalls, setlocale(category, name); });
+  const auto front = dll.CreateFront();
+  REQUIRE(front->Init(1) == 0);
+
+  service.AnswerWith(Result(R"("1","ignored":[-1.5e+3,100000000000000000000])"));
+  CHECK(front->LockStartPage(1, TRUE) == 0);
+  service.AnswerWith(Result(R"("1","ignored":1e)"));
+  CHECK(front->LockStartPage(1, TRUE) == 3);
+  CHECK(localeCalls == 0);
 }
 
 TEST_CASE_FIXTURE(MadeUpInstallation, "fronts come and go on many threads") {
