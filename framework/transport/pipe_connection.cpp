@@ -84,16 +84,24 @@ int PipeConnection::CheckPipe() const { return CheckPipeExists(name_.c_str()); }
 
 int PipeConnection::Connect() {
   if (const int status = CheckPipe()) return status;
-  if (!transferDone_) transferDone_ = UniqueHandle(CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr));
-  if (!transferDone_) return WYVIPC_E_OUT_OF_MEMORY;
+  UniqueHandle event(CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr));
+  if (!event) return WYVIPC_E_OUT_OF_MEMORY;
 
   for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
     handle_ = UniqueHandle(
         CreateFileW(name_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, kOpenFlags, nullptr));
-    if (handle_) return 0;
+    if (handle_) {
+      transferDone_ = std::move(event);
+      return 0;
+    }
     Sleep(kConnectRetryDelayMs);
   }
   return WYVIPC_E_CONNECT_FAILED;
+}
+
+void PipeConnection::Abort() {
+  handle_.Reset();
+  transferDone_.Reset();
 }
 
 int PipeConnection::SendAndReceive(std::span<const char> frame, const Deadline& deadline, std::string& reply) {

@@ -21,7 +21,7 @@ class PipeConnection {
  private:
   int CheckPipe() const;
   int Connect();
-  void Abort() { handle_.Reset(); }
+  void Abort();
 
   int SendAndReceive(std::span<const char> frame, const Deadline& deadline, std::string& reply);
   int ReadBody(DWORD length, const Deadline& deadline, std::string& body);
