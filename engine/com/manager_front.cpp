@@ -106,11 +106,15 @@ void* CRcmdMgrHlp::FindInterface(REFIID riid) {
 }
 
 int CRcmdMgrHlp::Init(int product) {
+  const CAutoLock hold(initLock_);
   if (!manager_ || !g_shared.HasOneUser()) return g_shared.CachedInitResult();
   return g_shared.CacheInitResult(manager_->Init(product));
 }
 
-int CRcmdMgrHlp::Uninit() { return manager_ && g_shared.ForgetInitIfOneUser() ? manager_->Uninit() : RCMD_OK; }
+int CRcmdMgrHlp::Uninit() {
+  const CAutoLock hold(initLock_);
+  return manager_ && g_shared.ForgetInitIfOneUser() ? manager_->Uninit() : RCMD_OK;
+}
 
 int CRcmdMgrHlp::QueryScene(int scene, SceneResult* result) {
   return manager_ ? manager_->QueryScene(scene, result) : RCMD_E_INIT_FAILED;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/critical_section.h"
 #include "platform/unique_resource.h"
 #include "plorvex/interfaces.h"
 
@@ -22,6 +23,7 @@ class CRcmdMgrHlp : public IRcmdMgrHlp {
   void* FindInterface(REFIID riid);
 
  private:
+  CCritSec initLock_;                                 // keeps the cached result in step with the last Init or Uninit
   UniqueReference<IRcmdRestrictionManager> manager_;  // empty if the attach failed
 };
 
