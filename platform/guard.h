@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include "platform/function_ref.h"
 
 namespace plorvex {
@@ -13,6 +15,13 @@ template <class Result>
 Result Guard(Result onException, const auto& body) noexcept {
   Result result = onException;
   RunGuarded([&] { result = body(); });
+  return result;
+}
+
+// The result of body. Any exception in it comes out as one of ours, which the destructors around this call do see.
+auto ThrowOnFault(const auto& body) {
+  decltype(body()) result{};
+  if (!RunGuarded([&] { result = body(); })) throw std::exception();
   return result;
 }
 

@@ -39,6 +39,15 @@ HMODULE WINAPI FindNoSharedRuntime(const char* /*name*/) { return nullptr; }
 
 }  // namespace
 
+extern "C" BOOL WINAPI DllMainCRTStartup(HANDLE module, DWORD reason, void* reserved);
+
+// The DLL's entry point. When the whole process ends nothing is torn down, because modules that are detached after this
+// one may still release its objects.
+extern "C" BOOL WINAPI EnterModule(HANDLE module, DWORD reason, void* reserved) {
+  const bool processEnds = reason == DLL_PROCESS_DETACH && reserved;
+  return processEnds ? TRUE : DllMainCRTStartup(module, reason, reserved);
+}
+
 auto g_createSemaphoreImport asm("___wrap__imp__CreateSemaphoreW@16") = &CreateRuntimeSemaphore;
 auto g_getModuleHandleImport asm("___wrap__imp__GetModuleHandleA@4") = &FindNoSharedRuntime;
 

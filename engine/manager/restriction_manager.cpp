@@ -85,8 +85,7 @@ int CRcmdRestrictionManager::Uninit() {
     return RCMD_OK;
   });
   // Outside the lock, which the monitor's worker may be waiting for in OnConfigChanged.
-  if (monitor) monitor->Stop();
-  return status;
+  return monitor && monitor->Stop() != RCMD_OK ? RCMD_E_EXCEPTION : status;
 }
 
 int CRcmdRestrictionManager::QueryScene(int scene, SceneResult* result) {

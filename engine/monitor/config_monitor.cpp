@@ -51,7 +51,10 @@ bool CRcmdConfigMonitor::OpenDirectoryWatch() {
 }
 
 int CRcmdConfigMonitor::Stop() {
-  const CAutoLock hold(lock_);
+  return GuardMethod(lock_, [this] { return StopWorker(); });
+}
+
+int CRcmdConfigMonitor::StopWorker() {
   if (thread_) {
     SetEvent(stopEvent_.Get());
     // The last resort against a notifier that never returns. The thread ends some time after the call does.

@@ -28,6 +28,7 @@ class CRcmdConfigMonitor : public IRcmdConfigMonitor {
  private:
   int StartWorker(const wchar_t* path);
   bool OpenDirectoryWatch();
+  int StopWorker();
 
   // On the worker.
   static unsigned __stdcall ConfigMonitorThreadProc(void* monitor);

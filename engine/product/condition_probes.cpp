@@ -10,6 +10,7 @@
 #include "engine/support/ini_reader.h"
 #include "engine/support/paths.h"
 #include "engine/support/register_key.h"
+#include "platform/guard.h"
 #include "platform/modules.h"
 #include "platform/reg_key.h"
 
@@ -71,7 +72,7 @@ std::wstring PrepareLocalDataFile() {
 }
 
 const std::wstring& GetLocalDataFilePath() {
-  static const std::wstring path = PrepareLocalDataFile();
+  static const std::wstring path = ThrowOnFault(PrepareLocalDataFile);  // the runtime holds a lock meanwhile
   return path;
 }
 

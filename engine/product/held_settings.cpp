@@ -4,6 +4,7 @@
 
 #include "engine/product/service_calls.h"
 #include "platform/critical_section.h"
+#include "platform/guard.h"
 #include "platform/text_conversion.h"
 
 namespace plorvex {
@@ -70,9 +71,11 @@ bool IsThirdPartyStartPageLocked(int* locked, DWORD bits) {
 bool SetThirdPartyStartPageLock(DWORD bits, BOOL on) {
   if (bits == 0) return false;
   const CAutoLock hold(g_thirdPartyMaskLock);
-  int mask = 0;
-  return GetServiceSettingInt(kThirdPartyLockSetting, &mask) == 0 &&
-         SetServiceSettingInt(kThirdPartyLockSetting, on ? mask | bits : mask & ~bits) == 0;
+  return Guard(false, [&] {
+    int mask = 0;
+    return GetServiceSettingInt(kThirdPartyLockSetting, &mask) == 0 &&
+           SetServiceSettingInt(kThirdPartyLockSetting, on ? mask | bits : mask & ~bits) == 0;
+  });
 }
 
 }  // namespace plorvex

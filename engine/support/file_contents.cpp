@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "platform/guard.h"
+
 namespace plorvex {
 namespace {
 
@@ -34,9 +36,12 @@ bool ReadBytes(HANDLE file, DWORD size, std::string* bytes) {
 bool ReadWholeFile(const wchar_t* path, DWORD maxSize, std::string* bytes) {
   const UniqueHandle file = OpenForReading(path);
   if (!file) return false;
-  DWORD sizeHigh = 0;
-  const DWORD size = GetFileSize(file.Get(), &sizeHigh);
-  return sizeHigh == 0 && size <= maxSize && ReadBytes(file.Get(), size, bytes);
+  // A handle left open would keep everyone from writing the file for as long as the host lives.
+  return ThrowOnFault([&] {
+    DWORD sizeHigh = 0;
+    const DWORD size = GetFileSize(file.Get(), &sizeHigh);
+    return sizeHigh == 0 && size <= maxSize && ReadBytes(file.Get(), size, bytes);
+  });
 }
 
 void XorBytes(std::span<char> bytes, BYTE key) {

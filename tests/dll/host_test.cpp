@@ -1,4 +1,8 @@
 // The built DLL, through its exports alone.
+#include <windows.h>
+
+#include <psapi.h>
+
 #include <clocale>
 
 #include "tests/support/callbacks.h"
@@ -159,6 +163,32 @@ TEST_CASE_FIXTURE(MadeUpInstallation, "fronts come and go on many threads") {
   }
   CHECK(wrong == 0);
   CHECK(dll.CanUnloadNow() == S_OK);
+}
+
+TEST_CASE("at the end of the process the DLL keeps its state for the modules that end after it") {
+  const LoadedDll dll;
+  static int locksDeleted = 0;
+  PATCH_IMPORT_OF(dll.Module(), DeleteCriticalSection, [](CRITICAL_SECTION*) { ++locksDeleted; });
+  MODULEINFO image;
+  REQUIRE(GetModuleInformation(GetCurrentProcess(), dll.Module(), &image, sizeof image));
+  reinterpret_cast<BOOL(WINAPI*)(HMODULE, DWORD, BOOL)>(image.EntryPoint)(dll.Module(), DLL_PROCESS_DETACH, TRUE);
+  CHECK(locksDeleted == 0);
+}
+
+TEST_CASE_FIXTURE(MadeUpInstallation,
+                  "a fault in a system call fails the query, and leaves no file open and no lock held") {
+  WriteRules(RulesXml("<scene type='1' on='1' x='' own='1' third='1'><limit id='5' on='1'/></scene>"));
+  const LoadedDll dll;
+  const auto front = dll.CreateFront();
+  REQUIRE(front->Init(1) == 0);
+  for (const auto& [import, failure] : {std::pair("GetFileSize", "error 3"), {"GetFileAttributesW", "error 4"}}) {
+    const ImportPatch faulting(dll.Module(), import, reinterpret_cast<void*>(Fault));
+    CHECK(Ask(front, 1) == failure);
+  }
+  std::string answer;
+  RunOnThreads(1, [&](int) { answer = Ask(front, 1); });
+  CHECK(answer == "{3, 0}");
+  CHECK_NOTHROW(WriteRules(""));
 }
 
 TEST_CASE_FIXTURE(MadeUpInstallation, "exceptions work in a host that has GCC's shared runtime loaded") {
