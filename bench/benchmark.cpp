@@ -185,4 +185,7 @@ class Bench : FullInstallation {
 }  // namespace
 }  // namespace plorvex::fixtures
 
-int main() { plorvex::fixtures::Bench().Run(); }
+int main() {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);  // the last figure takes minutes
+  plorvex::fixtures::Bench().Run();
+}
