@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "engine/support/file_contents.h"
 #include "format_settings.h"
+#include "platform/try_resize.h"
 
 namespace plorvex {
 namespace {
@@ -54,7 +54,7 @@ bool ScrambledFileReader::ReadContainer(std::string* payload) const {
   // The size is only the file's word, so it is checked before anything is allocated for it.
   __int64 fileSize = 0;
   if (FAILED(file_->GetSize(&fileSize)) || header.payloadSize > fileSize - sizeof header) return false;
-  if (!AllocateBytes(header.payloadSize, payload) || !ReadExactly(payload->data(), header.payloadSize)) return false;
+  if (!TryResize(*payload, header.payloadSize) || !ReadExactly(payload->data(), header.payloadSize)) return false;
 
   if (ContainerCrc32(*payload) != header.storedCrc) return false;
   DescrambleBuffer(*payload, header.plainCrc);

@@ -1,8 +1,7 @@
 #include "engine/support/file_contents.h"
 
-#include <new>
-
 #include "platform/guard.h"
+#include "platform/try_resize.h"
 
 namespace plorvex {
 namespace {
@@ -17,20 +16,10 @@ UniqueHandle OpenForReading(const wchar_t* path) {
       CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-bool AllocateBytes(DWORD size, std::string* bytes) {
-  if (size > bytes->max_size() - kSpareRoom) return false;
-  try {
-    bytes->reserve(size + kSpareRoom);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  bytes->assign(size, '\0');
-  return true;
-}
-
 bool ReadBytes(HANDLE file, DWORD size, std::string* bytes) {
   DWORD bytesRead = 0;
-  return AllocateBytes(size, bytes) && ReadFile(file, bytes->data(), size, &bytesRead, nullptr) && bytesRead == size;
+  return TryResize(*bytes, size, kSpareRoom) && ReadFile(file, bytes->data(), size, &bytesRead, nullptr) &&
+         bytesRead == size;
 }
 
 bool ReadWholeFile(const wchar_t* path, DWORD maxSize, std::string* bytes) {

@@ -13,9 +13,6 @@ namespace plorvex {
 // Opens an existing file for reading. Fails while someone has it open for writing.
 UniqueHandle OpenForReading(const wchar_t* path);
 
-// Makes *bytes size zero bytes long. Fails, without throwing, for a size that memory cannot hold.
-bool AllocateBytes(DWORD size, std::string* bytes);
-
 // Reads exactly size bytes with one call.
 bool ReadBytes(HANDLE file, DWORD size, std::string* bytes);
 

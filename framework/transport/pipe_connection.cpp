@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <string_view>
 
 #include "framework/locator/pipe_lookup.h"
 #include "framework/transport/transport_codes.h"
+#include "platform/try_resize.h"
 
 namespace plorvex {
 namespace {
@@ -17,16 +17,6 @@ constexpr DWORD kConnectRetryDelayMs = 50;
 // The services act for the calling user, so they are allowed to impersonate it.
 constexpr DWORD kOpenFlags =
     SECURITY_SQOS_PRESENT | SECURITY_IMPERSONATION | FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED;
-
-bool TryResize(std::string& buffer, size_t size) {
-  if (size > buffer.max_size()) return false;
-  try {
-    buffer.resize(size);
-    return true;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-}
 
 bool BuildRequestFrame(std::string_view path, std::string_view json, std::string& frame) {
   constexpr std::string_view kSeparator = "?json=";
