@@ -15,8 +15,6 @@ bool CProductRestrictionWrapper::Init(unsigned product) {
   proxy_->SetProductId(product);
   if (!proxy_->GetRestriction() || proxy_->GetChannel(&channel_) != RCMD_OK) return false;
 
-  channelState.matched = false;
-  channelState.level = ALLOW_ALL;
   initialised_ = true;
   return true;
 }
