@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "format_settings.h"
+#include "platform/guard.h"
 #include "platform/try_resize.h"
 
 namespace plorvex {
@@ -40,7 +41,7 @@ void DescrambleBuffer(std::span<char> buffer, DWORD key) {
 
 bool ScrambledFileReader::Load(const wchar_t* path, std::string* payload) {
   file_ = PbFile::Create();
-  const bool loaded = SUCCEEDED(file_->Open(path, 0)) && ReadContainer(payload);
+  const bool loaded = SUCCEEDED(file_->Open(path, 0)) && ThrowOnFault([&] { return ReadContainer(payload); });
   file_.Reset();
   if (!loaded) payload->clear();
   return loaded;

@@ -189,6 +189,13 @@ TEST_CASE_FIXTURE(MadeUpInstallation,
   RunOnThreads(1, [&](int) { answer = Ask(front, 1); });
   CHECK(answer == "{3, 0}");
   CHECK_NOTHROW(WriteRules(""));
+
+  InstallProducts({1});
+  const int handles = CountHandles();
+  const ImportPatch faulting(dll.Module(), "GetFileSizeEx", reinterpret_cast<void*>(Fault));
+  int count = 0;
+  CHECK(front->GetLockStates(nullptr, nullptr, &count) == 4);
+  CHECK(CountHandles() == handles);
 }
 
 TEST_CASE_FIXTURE(MadeUpInstallation, "exceptions work in a host that has GCC's shared runtime loaded") {
