@@ -23,3 +23,5 @@ set_source_files_properties("${PLORVEX_TINYXML_SOURCE_DIR}/tinyxmlparser.cpp" PR
 
 add_dependency(jsoncpp ROOT "${PLORVEX_JSONCPP_SOURCE_DIR}" INCLUDE include
                SOURCES src/lib_json/json_reader.cpp src/lib_json/json_value.cpp src/lib_json/json_writer.cpp)
+# Its reader recurses on the host's stack, and the usual 1,000 levels take about 300 KB.
+target_compile_definitions(jsoncpp PRIVATE JSONCPP_DEPRECATED_STACK_LIMIT=100)

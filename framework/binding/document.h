@@ -10,7 +10,7 @@ class ZdomDocument {
  public:
   void Reset() { root_ = Json::Value(); }
 
-  // Accepts comments, and does not look at what follows the first value.
+  // Accepts comments, and does not look at what follows the first value. Values nest at most 100 deep.
   int Parse(const char* text);
 
   // Makes the document {"root":null}.

@@ -66,6 +66,8 @@ TEST_CASE("a loaded text is read from its first member, or fails with a code") {
       {"7", ZDOM_E_NO_ROOT},
       {"", ZDOM_E_PARSE_FAILED},
       {R"({"a":)", ZDOM_E_PARSE_FAILED},
+      {Repeat("[", 100) + Repeat("]", 100), ZDOM_E_NO_ROOT},
+      {Repeat("[", 101) + Repeat("]", 101), ZDOM_E_PARSE_FAILED},
       {Repeat(R"({"a":[)", 50'000), ZDOM_E_PARSE_FAILED},
   };
   for (const auto& row : cases) {
