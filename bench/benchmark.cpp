@@ -101,7 +101,7 @@ class Bench : FullInstallation {
         const UniqueView view(MapViewOfFile(directory.Get(), FILE_MAP_READ, 0, 0, sizeof(ServiceDirectoryLayout)));
         if (static_cast<ServiceDirectoryLayout*>(view.Get())->slots[0].flags == 0) return false;
       }
-      for (int check = 0; check < 3; ++check) WaitNamedPipeW(pipeName.c_str(), NMPWAIT_USE_DEFAULT_WAIT);
+      for (const DWORD waitMs : {1, 1, 10'000}) WaitNamedPipeW(pipeName.c_str(), waitMs);
       const UniqueHandle pipe(CreateFileW(pipeName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                           SECURITY_SQOS_PRESENT | SECURITY_IMPERSONATION, nullptr));
       char reply[256];

@@ -1,5 +1,6 @@
 #include "framework/locator/pipe_lookup.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -74,9 +75,13 @@ int GetPipeNameFromRegistry(const std::wstring& serviceName, std::wstring& pipeN
   return 0;
 }
 
-int CheckPipeExists(const wchar_t* pipeName) {
+int CheckPipeExists(const wchar_t* pipeName) { return WaitForPipe(pipeName, 0); }
+
+int WaitForPipe(const wchar_t* pipeName, DWORD timeoutMs) {
   if (!pipeName) return WYVIPC_E_PIPE_NOT_FOUND;
-  if (WaitNamedPipeW(pipeName, NMPWAIT_USE_DEFAULT_WAIT)) return 0;
+  // To WaitNamedPipeW, 0 means the server's default, which may be for ever.
+  const DWORD wait = timeoutMs == INFINITE ? NMPWAIT_USE_DEFAULT_WAIT : std::max<DWORD>(timeoutMs, 1);
+  if (WaitNamedPipeW(pipeName, wait)) return 0;
   const DWORD error = GetLastError();
   return error == ERROR_SEM_TIMEOUT || error == ERROR_PIPE_BUSY ? 0 : WYVIPC_E_PIPE_NOT_FOUND;
 }

@@ -8,8 +8,9 @@ namespace plorvex {
 int WyvPipeClientCommunication::Call(const wchar_t* path, const char* requestJson, int requestLength,
                                      std::string& reply) {
   const CAutoLock hold(lock_);
+  const Deadline deadline(timeoutMs_);
   if (const int status = ResolvePipeName()) return status;
-  return connection_.Transact(pipeName_.c_str(), ZUTF16ToUTF8Buf(path).Get(), requestJson, requestLength, timeoutMs_,
+  return connection_.Transact(pipeName_.c_str(), ZUTF16ToUTF8Buf(path).Get(), requestJson, requestLength, deadline,
                               reply);
 }
 

@@ -13,7 +13,8 @@ namespace plorvex {
 // Carries requests to one service, one at a time, and keeps its pipe open between them. It knows nothing of JSON.
 class WyvPipeClientCommunication {
  public:
-  // timeoutMs bounds each call's write and read together. Some methods wait for a person, hence the default.
+  // timeoutMs bounds each call's connecting, writing and reading together. Some methods wait for a person, hence the
+  // default, with which a busy pipe is waited for as long as its server's default time-out says.
   explicit WyvPipeClientCommunication(const wchar_t* serviceName, DWORD timeoutMs = INFINITE)
       : serviceName_(serviceName ? serviceName : L""), timeoutMs_(timeoutMs) {}
 

@@ -52,7 +52,7 @@ bool TransferAll(auto transfer, HANDLE pipe, HANDLE event, std::span<Byte> bytes
 }  // namespace
 
 int PipeConnection::Transact(const wchar_t* pipeName, const char* pathUtf8, const char* requestJson, int requestLength,
-                             DWORD timeoutMs, std::string& reply) {
+                             const Deadline& deadline, std::string& reply) {
   if (!pipeName || !pathUtf8 || !requestJson || requestLength == 0) return WYVIPC_E_INVALID_ARG;
 
   if (_wcsicmp(name_.c_str(), pipeName) != 0) {
@@ -60,20 +60,20 @@ int PipeConnection::Transact(const wchar_t* pipeName, const char* pathUtf8, cons
     name_ = pipeName;
   }
   if (const int status = CheckPipe()) return status;
-  if (const int status = handle_ ? 0 : Connect()) return status;
+  if (const int status = handle_ ? 0 : Connect(deadline)) return status;
 
   std::string frame;
   if (!BuildRequestFrame(pathUtf8, requestJson, frame)) return WYVIPC_E_OUT_OF_MEMORY;
 
-  const int status = SendAndReceive(frame, Deadline(timeoutMs), reply);
+  const int status = SendAndReceive(frame, deadline, reply);
   if (status != 0) Abort();
   return status;
 }
 
 int PipeConnection::CheckPipe() const { return CheckPipeExists(name_.c_str()); }
 
-int PipeConnection::Connect() {
-  if (const int status = CheckPipe()) return status;
+int PipeConnection::Connect(const Deadline& deadline) {
+  if (const int status = WaitForPipe(name_.c_str(), deadline.RemainingMs())) return status;
   UniqueHandle event(CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr));
   if (!event) return WYVIPC_E_OUT_OF_MEMORY;
 

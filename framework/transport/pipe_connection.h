@@ -13,14 +13,15 @@ namespace plorvex {
 // A connection to a service's pipe. Each way a message is one frame: a 32-bit little-endian length and that many bytes.
 class PipeConnection {
  public:
-  // Sends "<path>?json=<request>" and receives the reply, connecting first if need be. timeoutMs bounds the write and
-  // the read together. Returns 0 or a transport code; a failure once writing has begun closes the connection.
+  // Sends "<path>?json=<request>" and receives the reply, connecting first if need be. The deadline covers connecting,
+  // writing and reading; the attempts to open a pipe that stays busy overrun it by a quarter second.
+  // Returns 0 or a transport code; a failure once writing has begun closes the connection.
   int Transact(const wchar_t* pipeName, const char* pathUtf8, const char* requestJson, int requestLength,
-               DWORD timeoutMs, std::string& reply);
+               const Deadline& deadline, std::string& reply);
 
  private:
   int CheckPipe() const;
-  int Connect();
+  int Connect(const Deadline& deadline);
   void Abort();
 
   int SendAndReceive(std::span<const char> frame, const Deadline& deadline, std::string& reply);

@@ -12,7 +12,7 @@ class WyvIPCClientT;
 template <class I>
 class WyvPipeClientT final : public WyvIPCClientT<I, WyvPipeClientCommunication> {
  public:
-  // timeoutMs bounds each call's write and read together.
+  // timeoutMs bounds each call's connecting, writing and reading together.
   explicit WyvPipeClientT(const wchar_t* serviceName, DWORD timeoutMs = INFINITE);
   ~WyvPipeClientT();
 };

@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include "framework/locator/service_names.h"
 #include "framework/transport/pipe_client.h"
@@ -20,8 +21,8 @@ struct Transport {
   int Call(WyvPipeClientCommunication& comm, const std::string& json = "{}") {
     return comm.Call(L"/Svc/M\u00E9thod", json.c_str(), json.size(), reply);
   }
-  int CallOnce() {
-    WyvPipeClientCommunication comm(L"Svc");
+  int CallOnce(DWORD timeoutMs = INFINITE) {
+    WyvPipeClientCommunication comm(L"Svc", timeoutMs);
     return Call(comm);
   }
 };
@@ -70,16 +71,35 @@ TEST_CASE_FIXTURE(Transport, "the directory comes first, and the registry stands
   CHECK(CallOnce() == WYVIPC_E_PIPE_NOT_FOUND);
 }
 
-TEST_CASE_FIXTURE(Transport, "a busy service is tried five times") {
-  StandInService service(1);
+TEST_CASE_FIXTURE(Transport, "a busy service is waited for once, and then tried five times") {
+  StandInService service(1, /*defaultWaitMs=*/3000);
   service.Register(L"Svc");
   WyvPipeClientCommunication occupant(L"Svc");
   REQUIRE(Call(occupant) == 0);
+  CHECK(MillisecondsOf([&] { CHECK(Call(occupant) == 0); }) < 1500);  // not for its own connection
 
   static std::vector<DWORD> sleeps;
   PATCH_IMPORT(Sleep, [](DWORD milliseconds) { sleeps.push_back(milliseconds); });
-  CHECK(CallOnce() == WYVIPC_E_CONNECT_FAILED);
-  CHECK(sleeps == std::vector<DWORD>(5, 50));
+  const struct { DWORD timeoutMs, waitMs; } cases[] = {{0, 0}, {500, 500}, {INFINITE, 3000}};
+  for (const auto& row : cases) {
+    INFO(row.timeoutMs);
+    const DWORD elapsedMs = MillisecondsOf([&] { CHECK(CallOnce(row.timeoutMs) == WYVIPC_E_CONNECT_FAILED); });
+    CHECK(elapsedMs + 100 > row.waitMs);
+    CHECK(elapsedMs < row.waitMs + 1500);
+    CHECK(std::exchange(sleeps, {}) == std::vector<DWORD>(5, 50));
+  }
+}
+
+TEST_CASE_FIXTURE(Transport, "a service that comes free gets its call, with what is left of the deadline") {
+  StandInService service(1);
+  service.Register(L"Svc");
+  std::optional<WyvPipeClientCommunication> occupant(std::in_place, L"Svc");
+  REQUIRE(Call(*occupant) == 0);
+  service.AnswerWith({});
+
+  const Thread leaving([&] { Sleep(3000), occupant.reset(); });
+  CHECK(MillisecondsOf([&] { CHECK(CallOnce(5000) == WYVIPC_E_READ_FAILED); }) < 6500);
+  CHECK(service.TakeRequests().size() == 2);
 }
 
 TEST_CASE_FIXTURE(Transport, "a service that misbehaves costs the connection and nothing else") {

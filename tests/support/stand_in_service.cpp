@@ -30,14 +30,15 @@ Answer Result(const std::string& resultJson) {
 
 Answer Failure(int errorCode) { return Reply(R"({"root":{)" + ErrorBlock(errorCode) + R"(,"result":"1"}})"); }
 
-StandInService::StandInService(int instances) : stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+StandInService::StandInService(int instances, DWORD defaultWaitMs)
+    : stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
   static WORD count = 0;
   pipeId_ = {GetCurrentProcessId(), ++count, 0xABCD, {1, 2, 3, 4, 5, 6, 7, 8}};
   AnswerWith(Result(R"("1")"));
   for (int i = 0; i < instances; ++i) {
     const UniqueHandle& pipe =
         pipes_.emplace_back(CreateNamedPipeW(PipeName().c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED,
-                                             PIPE_TYPE_BYTE, instances, 4096, 4096, 0, nullptr));
+                                             PIPE_TYPE_BYTE, instances, 4096, 4096, defaultWaitMs, nullptr));
     Require(static_cast<bool>(pipe), "create a pipe");
     threads_.emplace_back([this, &pipe] { Serve(pipe.Get()); });
   }

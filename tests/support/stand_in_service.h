@@ -32,7 +32,8 @@ class StandInService {
  public:
   using Script = std::function<Answer(const std::string& request)>;
 
-  explicit StandInService(int instances = 4);
+  // defaultWaitMs is the pipe's default time-out, for clients that wait for a free instance; 0 stands for 50.
+  explicit StandInService(int instances = 4, DWORD defaultWaitMs = 0);
   ~StandInService();
 
   // In the registry, which should be a PrivateRegistry.
