@@ -27,8 +27,9 @@ bool DirectoryWatch::WaitForChanges(HANDLE stopEvent) {
   const HANDLE events[] = {stopEvent, readDone_.Get()};
   const bool changed = WaitForMultipleObjects(std::size(events), events, FALSE, INFINITE) == WAIT_OBJECT_0 + 1;
   if (!changed) CancelIo(folder_.Get());
-  // Awaits a cancelled read too: until it has ended, the system may write to the buffer.
-  if (!GetOverlappedResult(folder_.Get(), &overlapped_, &bytesReturned_, /*bWait=*/TRUE)) bytesReturned_ = 0;
+  // A cancelled read is awaited: until it has ended, the system may write to the buffer. A finished one is not, because
+  // the wait above has reset its event.
+  if (!GetOverlappedResult(folder_.Get(), &overlapped_, &bytesReturned_, /*bWait=*/!changed)) bytesReturned_ = 0;
   return changed;
 }
 

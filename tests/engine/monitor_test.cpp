@@ -80,6 +80,18 @@ TEST_CASE_FIXTURE(Monitor, "a worker whose wait fails cancels its read and ends"
   CHECK(Eventually([] { return cancelled && CountThreads() == 1; }));
 }
 
+TEST_CASE_FIXTURE(Monitor, "the worker waits for the result of a cancelled read, and of no other") {
+  static std::atomic<int> waits;
+  PATCH_IMPORT(GetOverlappedResult, [](HANDLE folder, OVERLAPPED* read, DWORD* bytes, BOOL wait) {
+    return waits += wait, UNPATCHED(GetOverlappedResult)(folder, read, bytes, wait);
+  });
+  REQUIRE(Start(path) == 0);
+  CHECK(Modify(L"lorvex.dat", 1000) == 1);
+  CHECK(waits == 0);
+  monitor->Stop();
+  CHECK(waits == 1);
+}
+
 TEST_CASE_FIXTURE(Monitor, "a notifier that never returns is ended by force") {
   notifier.then = [] { Sleep(INFINITE); };
   REQUIRE(Start(path) == 0);
