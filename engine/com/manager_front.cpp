@@ -106,8 +106,9 @@ void* CRcmdMgrHlp::FindInterface(REFIID riid) {
 }
 
 int CRcmdMgrHlp::Init(int product) {
+  if (!manager_) return RCMD_E_INIT_FAILED;
   const CAutoLock hold(initLock_);
-  if (!manager_ || !g_shared.HasOneUser()) return g_shared.CachedInitResult();
+  if (!g_shared.HasOneUser()) return g_shared.CachedInitResult();
   return g_shared.CacheInitResult(manager_->Init(product));
 }
 

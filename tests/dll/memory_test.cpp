@@ -1,4 +1,6 @@
 // The built DLL leaks nothing, and survives the failure of any allocation.
+#include <malloc.h>
+
 #include "tests/support/allocation_watch.h"
 #include "tests/support/full_installation.h"
 #include "tests/support/loaded_dll.h"
@@ -17,6 +19,15 @@ int LiveOneLife(const LoadedDll& dll) {
   if (const int status = front->Init(1)) return status;
   if (const int status = front->QueryScene(1, &result)) return status;
   return front->LockThirdPartyStartPages(1, 0x3, FALSE);
+}
+
+// Runs work with only that many bytes of the thread's stack left.
+void WithStackLeft(size_t bytes, const std::function<void()>& work) {
+  MEMORY_BASIC_INFORMATION stack = {};
+  VirtualQuery(&stack, &stack, sizeof stack);
+  const size_t left = reinterpret_cast<char*>(&stack) - static_cast<char*>(stack.AllocationBase);
+  *static_cast<volatile char*>(alloca(left - bytes)) = 0;
+  work();
 }
 
 TEST_CASE_FIXTURE(FullInstallation, "whichever allocation fails, a life ends in a result code and leaves nothing") {
@@ -75,7 +86,28 @@ TEST_CASE_FIXTURE(FullInstallation, "a front without a manager answers 2, and co
   CHECK(orphan->Init(1) == 2);
   CHECK(Ask(orphan, 2) == "error 2");
   CHECK(orphan->Uninit() == 0);
-  CHECK(dll.CreateFront()->Init(1) == 0);
+  const auto front = dll.CreateFront();
+  CHECK(front->Init(1) == 0);
+  CHECK(orphan->Init(1) == 2);
+}
+
+TEST_CASE_FIXTURE(FullInstallation, "deeply nested replies fail on a small stack, and leave nothing") {
+  const LoadedDll dll;
+  const auto front = dll.CreateFront();
+  REQUIRE(front->Init(1) == 0);
+  const AllocationWatch heap(dll.Module());
+  const auto requestLock = [&](const char* level) {
+    service.AnswerWith(Reply(Repeat(level, 2000)));
+    int status = 0;
+    WithStackLeft(128 * 1024, [&] { status = front->LockStartPage(1, TRUE); });
+    return status;
+  };
+
+  REQUIRE(requestLock("[") == 3);  // builds the runtime's tables for unwinding, which stay
+  const int blocks = heap.LiveBlocks(), handles = CountHandles();
+  for (const char* level : {R"({"a":)", R"({"a":)", "["}) CHECK(requestLock(level) == 3);
+  CHECK(heap.LiveBlocks() == blocks);
+  CHECK(CountHandles() == handles);
 }
 
 TEST_CASE_FIXTURE(FullInstallation, "queries keep nothing, and one that reads no source allocates nothing") {
