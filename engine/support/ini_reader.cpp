@@ -18,6 +18,7 @@ bool IniReader::LoadFile(const wchar_t* path, TextEncoding encoding) {
 bool IniReader::ParseText(const wchar_t* text) {
   const wchar_t* firstBracket = wcschr(text, L'[');
   if (!firstBracket) return false;
+  EnterSection(currentSection_);
   return std::ranges::all_of(TokenizeString(firstBracket, L"\n"),
                              [&](const CStringW& line) { return ParseLine(line); });
 }
@@ -26,8 +27,8 @@ bool IniReader::ParseLine(CStringW line) {
   if (line.Trim().empty()) return true;
   CStringW sectionName, key, value;
   if (!SplitLine(line, &sectionName, &key, &value)) return false;
-  if (!sectionName.empty()) currentSection_ = sectionName;
-  if (!key.empty()) SetValue(currentSection_, key, value);
+  if (!sectionName.empty()) EnterSection(sectionName);
+  if (!key.empty()) SetValue(key, value);
   return true;
 }
 
@@ -45,9 +46,13 @@ bool IniReader::SplitLine(const CStringW& line, CStringW* sectionName, CStringW*
   return !key->TrimRight(L' ').empty();
 }
 
-void IniReader::SetValue(CStringW sectionName, CStringW key, CStringW value) {
-  sections_[sectionName.MakeLower()][key.MakeLower()] = std::move(value);
+// The name is looked up here and not for each pair, because it may be as long as the file.
+void IniReader::EnterSection(CStringW name) {
+  currentPairs_ = &sections_[name.MakeLower()];
+  currentSection_ = std::move(name);
 }
+
+void IniReader::SetValue(CStringW key, CStringW value) { (*currentPairs_)[key.MakeLower()] = std::move(value); }
 
 int IniReader::GetInt(const wchar_t* section, const wchar_t* key, int defaultValue) const {
   const auto pairs = sections_.find(CStringW(section).MakeLower());

@@ -21,12 +21,16 @@ class IniReader {
   int GetInt(const wchar_t* section, const wchar_t* key, int defaultValue) const;
 
  private:
+  using Pairs = std::map<CStringW, CStringW>;
+
   static bool SplitLine(const CStringW& line, CStringW* sectionName, CStringW* key, CStringW* value);
   bool ParseLine(CStringW line);
-  void SetValue(CStringW sectionName, CStringW key, CStringW value);
+  void EnterSection(CStringW name);
+  void SetValue(CStringW key, CStringW value);
 
   CStringW currentSection_;
-  std::map<CStringW, std::map<CStringW, CStringW>> sections_;  // names in lower case
+  Pairs* currentPairs_ = nullptr;       // those of currentSection_; valid only during a parse
+  std::map<CStringW, Pairs> sections_;  // names in lower case
 };
 
 }  // namespace plorvex
