@@ -3,11 +3,14 @@
 // makes none of them.
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <ios>
 #include <iterator>
+#include <string_view>
 
 namespace __gnu_cxx {
 void __freeres() noexcept;
@@ -37,6 +40,15 @@ HMODULE WINAPI FindNoSharedRuntime(const char* /*name*/) { return nullptr; }
   __gnu_cxx::__freeres();  // the emergency pool for exception objects
 }
 
+// Whether a number that no double can hold is too small rather than too large. from_chars does not say.
+bool IsTooSmall(const char* number) {
+  const std::string_view text = number, digits = text.substr(0, text.find_first_of("eE"));
+  const long point = std::min(digits.find('.'), digits.size());
+  const long firstDigit = digits.find_first_of("123456789");
+  const long exponent = digits.size() < text.size() ? std::strtol(number + digits.size() + 1, nullptr, 10) : 0;
+  return exponent < firstDigit - point;
+}
+
 }  // namespace
 
 extern "C" BOOL WINAPI DllMainCRTStartup(HANDLE module, DWORD reason, void* reserved);
@@ -62,5 +74,7 @@ void ReadDouble(const char* text, double& value, std::ios_base::iostate& state, 
 void ReadDouble(const char* text, double& value, std::ios_base::iostate& state, const void* /*locale*/) noexcept {
   const char* end = text + std::strlen(text);
   const auto [stop, error] = std::from_chars(text, end, value);
-  if (error != std::errc() || stop != end) state = std::ios_base::failbit;
+  const bool underflows = error == std::errc::result_out_of_range && IsTooSmall(text);
+  if (underflows) value = 0;
+  if ((error != std::errc() && !underflows) || stop != end) state = std::ios_base::failbit;
 }

@@ -130,10 +130,22 @@ TEST_CASE_FIXTURE(MadeUpInstallation, "a real number in a reply is read without 
   const auto front = dll.CreateFront();
   REQUIRE(front->Init(1) == 0);
 
-  service.AnswerWith(Result(R"("1","ignored":[-1.5e+3,100000000000000000000])"));
-  CHECK(front->LockStartPage(1, TRUE) == 0);
-  service.AnswerWith(Result(R"("1","ignored":1e)"));
-  CHECK(front->LockStartPage(1, TRUE) == 3);
+  const std::string zeros(400, '0');
+  const struct {
+    std::string number;
+    int status;
+  } cases[] = {
+      {"[-1.5e+3,100000000000000000000]", 0},
+      {"[1e-400,-1E-99999999999,0." + zeros + "1e+9]", 0},  // too small for a double
+      {"1e400", 3},
+      {'1' + zeros + "e-9", 3},
+      {"1e", 3},
+  };
+  for (const auto& row : cases) {
+    INFO(row.number);
+    service.AnswerWith(Result(R"("1","ignored":)" + row.number));
+    CHECK(front->LockStartPage(1, TRUE) == row.status);
+  }
   CHECK(localeCalls == 0);
 }
 
