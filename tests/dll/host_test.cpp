@@ -177,6 +177,29 @@ TEST_CASE_FIXTURE(MadeUpInstallation, "fronts come and go on many threads") {
   CHECK(dll.CanUnloadNow() == S_OK);
 }
 
+TEST_CASE_FIXTURE(MadeUpInstallation, "a front that waited for a manager which is gone again makes one") {
+  const LoadedDll dll;
+  // The first front is held in the manager's constructor until the second waits, which sleeps until the first is gone.
+  static std::atomic<bool> creating, waiting, gone;
+  PATCH_IMPORT_OF(dll.Module(), InitializeCriticalSectionAndSpinCount, [](CRITICAL_SECTION* lock, DWORD spinCount) {
+    creating = true;
+    Eventually([] { return waiting.load(); });
+    return InitializeCriticalSectionAndSpinCount(lock, spinCount);
+  });
+  PATCH_IMPORT_OF(dll.Module(), Sleep, [](DWORD) {
+    waiting = true;
+    Eventually([] { return gone.load(); });
+  });
+
+  const Thread first([&] {
+    dll.CreateFront();
+    gone = true;
+  });
+  REQUIRE(Eventually([] { return creating.load(); }));
+  CHECK(dll.CreateFront()->Init(1) == 0);
+  CHECK(waiting);
+}
+
 TEST_CASE("at the end of the process the DLL keeps its state for the modules that end after it") {
   const LoadedDll dll;
   static int locksDeleted = 0;

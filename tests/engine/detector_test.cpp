@@ -2,6 +2,7 @@
 #include <tlhelp32.h>
 #include <wtsapi32.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/product/console_user.h"
@@ -49,16 +50,21 @@ TEST_CASE("a container is checked before it is believed") {
       {changed(0, "z"), "refused"},
       {changed(6, "\x11"), "refused"},
       {changed(20, "\xFF\xFF\xFF\xFF"), "refused"},
+      {changed(20, "\0\0\0\x20"s).substr(0, 36), "refused"},
       {changed(24, "?"), "refused"},
       {changed(28, "?"), "refused"},
       {changed(35, "?"), "refused"},
   };
   const ScratchFolder scratch;
+  static size_t largestBlock = 0;
+  PATCH_IMPORT(malloc,
+               [](size_t size) { return largestBlock = std::max(largestBlock, size), UNPATCHED(malloc)(size); });
   for (const auto& [bytes, expected] : cases) {
     std::string payload;
     const bool loaded = ScrambledFileReader().Load(WriteBytes(scratch / L"file", bytes).c_str(), &payload);
     CHECK((loaded ? payload : "refused" + payload) == expected);
   }
+  CHECK(largestBlock < 0x10000);
 }
 
 TEST_CASE("products are found by a file in a registered folder or by a keyword in a subkey's name") {
