@@ -1,5 +1,10 @@
 // The COM interfaces of plorvex.dll. Their methods return an RcmdResult, throw nothing, and may be called on any
 // thread. Every path comes with its length in characters and must also end in a NUL.
+//
+// In the tray process, do not release the last front or a manager under the loader lock (from DllMain or a DLL's static
+// destructor): that stalls for five seconds and then ends the monitor's thread by force.
+//
+// An exception of another compiler that leaves a sink or a notifier is stopped, but the thrown object is not destroyed.
 #pragma once
 
 #include <unknwn.h>
