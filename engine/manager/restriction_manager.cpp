@@ -4,9 +4,9 @@
 
 #include "engine/com/factory.h"
 #include "engine/com/host_process.h"
-#include "engine/com/method_guard.h"
 #include "engine/product/lock_mask.h"
 #include "engine/rules/rules.h"
+#include "engine/support/method_guard.h"
 #include "engine/support/paths.h"
 #include "platform/pointer_probe.h"
 #include "plorvex/lock_kinds.h"

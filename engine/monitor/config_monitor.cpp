@@ -5,7 +5,7 @@
 
 #include <new>
 
-#include "engine/com/method_guard.h"
+#include "engine/support/method_guard.h"
 #include "platform/pointer_probe.h"
 
 namespace plorvex {

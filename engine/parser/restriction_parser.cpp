@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/com/method_guard.h"
 #include "engine/support/file_contents.h"
+#include "engine/support/method_guard.h"
 #include "engine/support/xml_text.h"
 #include "format_settings.h"
 #include "platform/ascii.h"

@@ -8,7 +8,7 @@
 #include "format_settings.h"
 #include "framework/locator/directory_format.h"
 #include "framework/locator/service_names.h"
-#include "framework/transport/transport_codes.h"
+#include "framework/locator/transport_codes.h"
 #include "platform/reg_key.h"
 #include "platform/unique_resource.h"
 

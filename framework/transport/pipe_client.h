@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "framework/locator/transport_codes.h"
 #include "framework/transport/pipe_connection.h"
-#include "framework/transport/transport_codes.h"
 #include "platform/critical_section.h"
 
 namespace plorvex {

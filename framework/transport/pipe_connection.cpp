@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/locator/pipe_lookup.h"
-#include "framework/transport/transport_codes.h"
+#include "framework/locator/transport_codes.h"
 #include "platform/try_resize.h"
 
 namespace plorvex {

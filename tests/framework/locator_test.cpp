@@ -4,7 +4,7 @@
 #include "framework/locator/pipe_lookup.h"
 #include "framework/locator/service_names.h"
 #include "framework/locator/service_settings.h"
-#include "framework/transport/transport_codes.h"
+#include "framework/locator/transport_codes.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/private_registry.h"
 #include "tests/support/scratch_files.h"
