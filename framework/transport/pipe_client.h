@@ -14,7 +14,7 @@ namespace plorvex {
 class WyvPipeClientCommunication {
  public:
   // timeoutMs bounds each call's connecting, writing and reading together. Some methods wait for a person, hence the
-  // default, with which a busy pipe is waited for as long as its server's default time-out says.
+  // default, with which each of the five attempts to open a busy pipe waits for its server's default time-out.
   explicit WyvPipeClientCommunication(const wchar_t* serviceName, DWORD timeoutMs = INFINITE)
       : serviceName_(serviceName ? serviceName : L""), timeoutMs_(timeoutMs) {}
 

@@ -78,6 +78,8 @@ int PipeConnection::Connect(const Deadline& deadline) {
   if (!event) return WYVIPC_E_OUT_OF_MEMORY;
 
   for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
+    // A freed instance wakes every waiter, and those who lose it have to wait for the next.
+    if (attempt > 0) WaitForPipe(name_.c_str(), deadline.RemainingMs());
     handle_ = UniqueHandle(
         CreateFileW(name_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, kOpenFlags, nullptr));
     if (handle_) {

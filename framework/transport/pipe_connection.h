@@ -14,7 +14,8 @@ namespace plorvex {
 class PipeConnection {
  public:
   // Sends "<path>?json=<request>" and receives the reply, connecting first if need be. The deadline covers connecting,
-  // writing and reading; the attempts to open a pipe that stays busy overrun it by a quarter second.
+  // writing and reading. Each of five attempts to open the pipe first waits for a free instance, for what is left of
+  // the deadline; with a pipe that stays busy, their pauses overrun it by a quarter second.
   // Returns 0 or a transport code; a failure once writing has begun closes the connection.
   int Transact(const wchar_t* pipeName, const char* pathUtf8, const char* requestJson, int requestLength,
                const Deadline& deadline, std::string& reply);

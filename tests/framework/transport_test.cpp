@@ -71,8 +71,8 @@ TEST_CASE_FIXTURE(Transport, "the directory comes first, and the registry stands
   CHECK(CallOnce() == WYVIPC_E_PIPE_NOT_FOUND);
 }
 
-TEST_CASE_FIXTURE(Transport, "a busy service is waited for once, and then tried five times") {
-  StandInService service(1, /*defaultWaitMs=*/3000);
+TEST_CASE_FIXTURE(Transport, "a busy service is tried five times, after a wait each") {
+  StandInService service(1, /*defaultWaitMs=*/2000);
   service.Register(L"Svc");
   WyvPipeClientCommunication occupant(L"Svc");
   REQUIRE(Call(occupant) == 0);
@@ -80,7 +80,7 @@ TEST_CASE_FIXTURE(Transport, "a busy service is waited for once, and then tried 
 
   static std::vector<DWORD> sleeps;
   PATCH_IMPORT(Sleep, [](DWORD milliseconds) { sleeps.push_back(milliseconds); });
-  const struct { DWORD timeoutMs, waitMs; } cases[] = {{0, 0}, {500, 500}, {INFINITE, 3000}};
+  const struct { DWORD timeoutMs, waitMs; } cases[] = {{0, 0}, {500, 500}, {INFINITE, 5 * 2000}};
   for (const auto& row : cases) {
     INFO(row.timeoutMs);
     const DWORD elapsedMs = MillisecondsOf([&] { CHECK(CallOnce(row.timeoutMs) == WYVIPC_E_CONNECT_FAILED); });
@@ -100,6 +100,22 @@ TEST_CASE_FIXTURE(Transport, "a service that comes free gets its call, with what
   const Thread leaving([&] { Sleep(3000), occupant.reset(); });
   CHECK(MillisecondsOf([&] { CHECK(CallOnce(5000) == WYVIPC_E_READ_FAILED); }) < 6500);
   CHECK(service.TakeRequests().size() == 2);
+}
+
+TEST_CASE_FIXTURE(Transport, "a caller that loses the free instance to a rival waits for it again") {
+  StandInService service(1);
+  service.Register(L"Svc");
+
+  // The rival comes between the caller's first wait and its first attempt, and stays for a second.
+  static std::optional<Thread> rival;
+  PATCH_IMPORT(CreateFileW, [](auto... arguments) {
+    const auto open = [&] { return UNPATCHED(CreateFileW)(arguments...); };
+    if (!rival) rival.emplace([pipe = open()] { Sleep(1000), CloseHandle(pipe); });
+    return open();
+  });
+  CHECK(CallOnce(10'000) == 0);
+  CHECK(service.Connections() == 2);
+  rival.reset();
 }
 
 TEST_CASE_FIXTURE(Transport, "a service that misbehaves costs the connection and nothing else") {
